@@ -1,0 +1,37 @@
+// How tests print the project's types, and how they expect an error.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "hypergraphlets/count_table.h"
+
+namespace quendle {
+
+inline void PrintTo(const HypergraphletKey& key, std::ostream* out) { *out << to_string(key); }
+
+inline void PrintTo(const HypergraphletCountMap& table, std::ostream* out) {
+  for (const auto& [key, info] : table) {
+    *out << "\n  " << to_string(key) << ' ' << info.exact_count << ' ' << info.edge_mismatch_count << ' '
+         << testing::PrintToString(info.permutation_mismatch_counts);
+  }
+}
+
+// Names the first type that differs, instead of printing all tables.
+inline testing::AssertionResult same_counts(const HypergraphletCounts& actual,
+                                            const HypergraphletCounts& expected) {
+  for (TypeId type = 0; type < kTypeCount; ++type) {
+    if (actual.at(type) == expected.at(type)) continue;
+    return testing::AssertionFailure() << "type " << type << " has" << testing::PrintToString(actual[type])
+                                       << "\ninstead of" << testing::PrintToString(expected[type]);
+  }
+  return testing::AssertionSuccess();
+}
+
+}  // namespace quendle
+
+// The statement ends the process with status 1 and exactly this message.
+#define EXPECT_ERROR(statement, message) \
+  EXPECT_EXIT(statement, testing::ExitedWithCode(1), testing::Eq(std::string("ERROR: ") + (message) + "\n"))
