@@ -31,8 +31,7 @@ constexpr Workload kWorkloads[] = {
     {"-t 5 -m 2 -K 0.5 -M 2 -k", 10},
 };
 
-// Vertices on a ring, with small hyperedges among near ones, so that the hyperedges overlap as in real
-// networks.
+// Vertices on a ring, with small hyperedges among near ones, which overlap as in real networks.
 SimpleHypergraph make_ring() {
   constexpr std::size_t kReach = 30;
   Random random(1);

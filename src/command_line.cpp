@@ -110,7 +110,11 @@ void write_kernel(Ombrels& run, const Options& options) {
 
 void run_command_line(std::span<const std::string> arguments) {
   const std::optional<Options> options = parse_options(arguments);
-  if (!options) return print_help();
+  if (!options) {
+    print_help();
+    if (!std::cout.flush()) fail("The usage text could not be written.");
+    return;
+  }
 
   Ombrels run;
   if (options->normalize) run.set_normalize();

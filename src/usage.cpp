@@ -1,5 +1,4 @@
-// The usage text. Scripts may rely on it to the letter, so its slips stay; docs/options.md has the true
-// defaults.
+// The usage text. Scripts may rely on it, so its slips stay; docs/options.md has the true defaults.
 #include <iostream>
 
 #include "options.h"

@@ -22,8 +22,7 @@ bool connects_four(Shape hyperedges) {
   return reached == subset(1234);
 }
 
-// The rule: order all shapes by size and then by their lists of subsets, and number each class where it first
-// appears.
+// Order all shapes by size and then by their lists of subsets; number each class where it first appears.
 TEST(Catalogue, FourVertexIdsFollowTheNumberingRule) {
   const std::vector<unsigned> order{12, 13, 14, 23, 24, 34, 123, 124, 134, 234, 1234};
   std::map<std::pair<std::size_t, std::vector<std::size_t>>, Shape> shapes;

@@ -1,4 +1,5 @@
 // The real program: its messages, its exit status and the files it leaves.
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -149,14 +150,18 @@ TEST(CommandLine, BadInputIsOneLineAndNoOutput) {
       {"-t 2",
        {{"g.hypergraph", "\t1\t2"}},
        "Expected an index on line 1 of file g.hypergraph, but found \"\"."},
-      {"-t 2", {{"g.neg", "1\n\nid\t2"}}, "Expected an index on line 3 of file g.neg, but found \"id\"."},
+      {"-t 2",
+       {{"g.neg",
+         "1\n\n\xef\xbb\xbf"
+         "7\t2"}},
+       "Expected an index on line 3 of file g.neg, but found \"\\xef\\xbb\\xbf7\"."},
 
       {"-t 1", {{"g.neg", "3"}}, "Vertex index 3 >= hypergraph nodes size 3."},
       {"-t 4", {{"g.neg", "99999999999"}}, "Vertex index 2147483647 >= hypergraph nodes size 3."},
       {"-z 1", {{"g.neg", "2"}}, "Edge index 2 >= hypergraph edges size 2."},
 
       {"-t 2", {{"g.nlabels", "AAa"}}, "Labels 'A' and 'a' in the vertex labels" + collide},
-      {"-z 1", {{"g.elabels", "M\r"}}, "Labels 'M' and byte 13 in the hyperedge labels" + collide},
+      {"-z 1", {{"g.elabels", "M\r"}}, "Labels 'M' and '\\x0d' in the hyperedge labels" + collide},
       {"-t 3", {{"g.nlabels", "AAB1"}, {"g.neg", "3"}}, "Label '1' in the vertex labels" + outside},
       {"-t 4", {{"g.elabels", "X`"}}, "Label '`' in the hyperedge labels" + outside},
       {"-t 4 -z 1 -V A,B", {}, "Label ',' in the alphabets" + outside},
@@ -191,6 +196,19 @@ TEST(Output, GoesToPipesAndDevices) {
   EXPECT_EQ(program("-s /dev/null -c /dev/null").status, 0);
 }
 
+TEST(Output, StandardStreamsAreTakenAsTheyAre) {
+  const Program program(Files{{"log", "kept\n"}});
+  const auto stdout_to = [](const char* path) {
+    return [=] { dup2(open(path, O_WRONLY | O_APPEND), STDOUT_FILENO); };
+  };
+  EXPECT_EQ(program("-k /dev/stdout", stdout_to("log")).status, 0);
+  EXPECT_EQ(program.read("log"), "kept\n" + kMatrix);
+  expect_error(program("-h", stdout_to("/dev/full")), "The usage text could not be written.");
+
+  EXPECT_EQ(program("-v -t 4 -s out", [] { close(STDERR_FILENO); }).status, 0);
+  EXPECT_EQ(program.read("out"), program("-t 4 -s /dev/stdout").out);
+}
+
 TEST(Output, ABadPathIsReportedBeforeComputingAndTouchesNothing) {
   const Program program(Files{{"old", "kept"}, {"locked", "kept"}});
   fs::create_symlink("none/out", program.path("dangling"));
@@ -213,6 +231,11 @@ TEST(Output, AFailedWriteIsAnError) {
   for (const char* options : {"-k /dev/full", "-t 5 -s /dev/full", "-t 0 -I 9 -k out -c /dev/full"}) {
     expect_error(program(options), "Output file /dev/full could not be written.");
   }
+  const auto close_reader = [] {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) == 0) dup2(ends[1], STDOUT_FILENO);
+  };
+  expect_error(program("-k /dev/stdout", close_reader), "Output file /dev/stdout could not be written.");
   expect_error(program("-p many -k out", limit(RLIMIT_FSIZE, 1000)), "Output file out could not be written.");
 }
 

@@ -88,7 +88,7 @@ TEST(BulkJoin, EqualsThePairwiseInnerProductsBitForBit) {
     }
   }
 
-  KernelMatrix by_type = zero_matrix(examples.size());
+  KernelMatrix by_type(examples.size());
   KernelMatrix running = by_type;
   const TypeId types[] = {1, 3, 4, 27};
   for (const TypeId type : types) {

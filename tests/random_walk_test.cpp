@@ -46,7 +46,7 @@ TEST(RandomWalks, DrawInTheDefinedOrder) {
       const int next_draw = std::rand();
 
       std::srand(1);
-      KernelMatrix expected = zero_matrix(6);
+      KernelMatrix expected(6);
       for (std::size_t i = 0; i < expected.size(); ++i) {
         for (std::size_t turn = 0; turn <= i; ++turn) {
           const std::size_t j = turn == 0 ? i : turn - 1;

@@ -113,8 +113,7 @@ TEST(KeyTrie, FindsExactlyTheKeysWithinTheBudget) {
   }
 }
 
-// Crediting in its plainest form: every pair of entries, label by label. Returns the first pair that a matrix
-// lacks.
+// Crediting in its plainest form: every pair of entries, label by label. Returns the first missing pair.
 class AllPairs {
  public:
   explicit AllPairs(const Crediting& crediting) : crediting_(crediting), rule_(crediting.rule) {}

@@ -32,7 +32,7 @@ class IndexLists {
     }
   }
 
-  std::size_t size() const { return starts_.size() - 1; }
+  std::size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
   bool empty() const { return size() == 0; }
   std::span<const Index> operator[](std::size_t list) const {
     return {values_.data() + starts_[list], starts_[list + 1] - starts_[list]};

@@ -1,5 +1,4 @@
-// The input files: two label files and the member lists, read as a hypergraph or as its dual, and example
-// lists.
+// The input files: labels and member lists, read as a hypergraph or as its dual, and example lists.
 #include "hypergraph/readers.h"
 
 #include "hypergraph/simhypergraph.h"
@@ -13,9 +12,8 @@ namespace {
 Index read_index(std::string_view field, const InputFile& file) {
   const std::optional<int> number = leading_integer(field);
   if (!number) {
-    constexpr std::size_t kMostShown = 40;
     fail(concat("Expected an index on line ", file.line_number(), " of file ", file.path(), ", but found \"",
-                strip(field).substr(0, kMostShown), "\"."));
+                printable(strip(field)), "\"."));
   }
   return static_cast<Index>(*number);
 }

@@ -73,8 +73,7 @@ using AdjacencyList = std::vector<std::pair<Index, char>>;
 // Appends the pair unless the list holds it.
 void insert_edge(AdjacencyList& list, std::pair<Index, char> edge);
 
-// The member lists that hold the vertex, ascending and without repeats, unlike
-// SimpleHypergraph::incident_edges.
+// The member lists that hold the vertex, ascending and without repeats, unlike an incidence list.
 std::vector<Index> get_incident_edges(const IndexLists& hyperedges, Index vertex);
 
 }  // namespace quendle

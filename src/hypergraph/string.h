@@ -17,8 +17,7 @@ std::optional<int> leading_integer(std::string_view text);
 int to_i(std::string_view text);
 double to_f(const std::string& text);
 
-// Calls visit(field) for each of the k + 1 fields around k delimiters, empty ones too. Empty text has no
-// field.
+// Calls visit(field) for each field between delimiters, empty ones too. Empty text has no field.
 template <class Visit>
 void for_each_field(std::string_view text, char delimiter, Visit visit) {
   if (text.empty()) return;

@@ -14,8 +14,7 @@ namespace {
 //
 //   a 1234   b 123   c 124   d 134   e 12   f 13   g 14   h 234   i 23   j 24   k 34
 //
-// Stored attribute files depend on both the ids and the choice of representative, and no rule gives the
-// latter.
+// Stored attribute files depend on the ids and on the choice of representative, which follows no rule.
 // clang-format off
 constexpr std::array<std::string_view, kTypeCount> kRepresentatives{
     /*   0 */ "", "e", "b", "ei", "ef", "be", "bi", "efi", "bei", "bef",

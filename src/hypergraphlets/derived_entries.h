@@ -20,8 +20,7 @@ class NeighborhoodCache {
  public:
   using Generate = std::function<void(NeighborList&, const HypergraphletKey&)>;
 
-  // The neighbours of `keys` that are in neither table, each once. Calls `generate` for the keys not seen
-  // before.
+  // The neighbours of `keys` that are in neither table, each once. Calls `generate` for new keys only.
   std::vector<HypergraphletKey> missing_neighbors(std::span<const HypergraphletKey> keys,
                                                   const HypergraphletCountMap& table,
                                                   const HypergraphletCountMap& derived,

@@ -12,8 +12,7 @@
 namespace quendle {
 namespace {
 
-// The edge-mismatch counts of one table while they grow: those of its own entries first, then of the new
-// ones.
+// The edge-mismatch counts of one table while they grow: its own entries first, then the new ones.
 class OpenCredits {
  public:
   void add(const HypergraphletKey& key, float weight) {

@@ -20,8 +20,7 @@ struct EditRange {
   std::uint32_t most;
 };
 
-// The same for every neighbour of every entry, with the new entries merged in at the end. Those are not
-// expanded.
+// The same for every neighbour of every entry, with the new entries merged in only at the end.
 void increment_edge_mismatch_hash(HypergraphletCounts& counts, EditRange edits, std::string_view alphabet);
 
 }  // namespace quendle

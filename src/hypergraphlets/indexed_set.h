@@ -7,9 +7,10 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
-#include <new>
 #include <span>
 #include <vector>
+
+#include "io/error.h"
 
 namespace quendle {
 
@@ -45,8 +46,7 @@ class IndexedSet {
 
   bool contains(const Item& item) const { return buckets_[bucket_of(item)] != kEmpty; }
 
-  // Costs in proportion to the present size, not to the largest ever, and leaves room for as many items
-  // again.
+  // Costs in proportion to the present size, not the largest ever, and leaves room for as many again.
   void clear() {
     if (empty()) return;
     reset_buckets(size());
@@ -75,7 +75,7 @@ class IndexedSet {
   }
 
   void reset_buckets(std::size_t item_count) {
-    if (item_count > kEmpty / 2) throw std::bad_alloc();
+    if (item_count > kEmpty / 2) fail_out_of_memory();
     buckets_.assign(std::bit_ceil(std::max<std::size_t>(item_count * kBucketsPerItem, 64)), kEmpty);
     shift_ = 64 - std::countr_zero(buckets_.size());
   }

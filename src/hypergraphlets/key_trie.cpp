@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <limits>
-#include <new>
+#include <utility>
+
+#include "io/error.h"
 
 namespace quendle {
 
@@ -43,9 +45,19 @@ KeyTrie::KeyTrie(const HypergraphletCountMap& table, const HypergraphletType& ty
 
 KeyTrie::Node KeyTrie::add_node(const Level& level) {
   const std::size_t node = branches_.size();
-  if (node + level.width > std::numeric_limits<Node>::max()) throw std::bad_alloc();
+  if (node + level.width > std::numeric_limits<Node>::max()) fail_out_of_memory();
   branches_.resize(node + level.width, kNone);
   return static_cast<Node>(node);
+}
+
+// Works in place. Whether a child exists is unpredictable, so only the count depends on it.
+inline void KeyTrie::follow(std::span<const Node> nodes, std::size_t branch, Paths& children) const {
+  std::size_t count = children.count;
+  for (const Node node : nodes) {
+    children.nodes[count] = branches_[node + branch];
+    count += children.nodes[count] != kNone;
+  }
+  children.count = count;
 }
 
 std::span<const KeyTrie::Paths> KeyTrie::search(const HypergraphletKey& key, std::size_t budget) {
@@ -56,27 +68,16 @@ std::span<const KeyTrie::Paths> KeyTrie::search(const HypergraphletKey& key, std
   }
   by_spent[0].nodes[by_spent[0].count++] = root_;
 
-  // Whether a branch exists is unpredictable, so every child is stored and only the count depends on it.
   for (const Level& level : levels_) {
     const std::size_t own = level.branch_of_code[code_at(key, level.field)];
+    // The dearest paths move first, so that those which join them are not moved twice.
     for (std::size_t spent = by_spent.size(); spent-- > 0;) {
       Paths& paths = by_spent[spent];
-      if (spent + 1 < by_spent.size()) {
-        Paths& dearer = by_spent[spent + 1];
-        std::size_t count = dearer.count;
-        for (std::size_t branch = 1; branch < level.width; ++branch) {
-          if (branch == own) continue;
-          for (std::size_t i = 0; i < paths.count; ++i) {
-            count += (dearer.nodes[count] = branches_[paths.nodes[i] + branch]) != kNone;
-          }
-        }
-        dearer.count = count;
+      const std::span<const Node> nodes(paths.nodes.data(), std::exchange(paths.count, 0));
+      for (std::size_t branch = 1; branch < level.width && spent + 1 < by_spent.size(); ++branch) {
+        if (branch != own) follow(nodes, branch, by_spent[spent + 1]);
       }
-      std::size_t count = 0;
-      for (std::size_t i = 0; i < paths.count; ++i) {
-        count += (paths.nodes[count] = branches_[paths.nodes[i] + own]) != kNone;
-      }
-      paths.count = count;
+      follow(nodes, own, paths);
     }
   }
   return by_spent;

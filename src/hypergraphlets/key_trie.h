@@ -53,6 +53,7 @@ class KeyTrie {
   };
 
   Node add_node(const Level& level);
+  void follow(std::span<const Node> nodes, std::size_t branch, Paths& children) const;
   std::span<const Paths> search(const HypergraphletKey& key, std::size_t budget);
 
   InplaceVector<Level, kKeyFields> levels_;

@@ -13,35 +13,35 @@
 namespace quendle {
 namespace {
 
+// What stands before and after the pair in the error message.
 struct MissingPairText {
-  const char* pair;
-  const char* matrix;
+  std::string_view before;
+  std::string_view after;
 };
 
-[[noreturn]] void fail_for_missing_pair(const MissingPairText& text, char from, char to) {
-  fail(concat(text.pair, " pair  ", from, to, " cannot be found in ", text.matrix,
-              " labels similarity matrix."));
-}
+constexpr MissingPairText kMissingVertexPair{"Substitution pair  ",
+                                             " cannot be found in vertex labels similarity matrix."};
+constexpr MissingPairText kMissingEdgePair{"Amino acid substiution pair  ",
+                                           " cannot be found in edge labels similarity matrix."};
 
-// Jumps from one differing field to the next, the highest first: the rounding of the product depends on the
-// order.
+// Jumps from one differing field to the next, in their order: the product's rounding depends on it.
 template <std::size_t Fields>
 float compare_words(std::uint64_t credited, std::uint64_t crediting, std::size_t used_fields,
                     const SimilarityMatrix& similarity, const MissingPairText& text, float& product) {
+  const auto fields_from = [](std::size_t field) {
+    return (std::uint64_t{1} << kCodeBits * (Fields - field)) - 1;
+  };
+  std::uint64_t difference = (credited ^ crediting) & fields_from(0) & ~fields_from(used_fields);
   float distance = 0;
-  product = 1;
-  for (std::uint64_t difference = (credited ^ crediting) % in_field<Fields>(kCodeCount, 0);
-       difference != 0;) {
+  for (product = 1; difference != 0; ++distance) {
     const std::size_t field =
-        Fields - 1 - static_cast<std::size_t>(63 - std::countl_zero(difference)) / kCodeBits;
-    if (field >= used_fields) break;
-    difference &= in_field<Fields>(1, field) - 1;
-    ++distance;
+        Fields - 1 - static_cast<std::size_t>(std::bit_width(difference) - 1) / kCodeBits;
+    difference &= fields_from(field + 1);
     const char from = label_of(field_of<Fields>(crediting, field));
     const char to = label_of(field_of<Fields>(credited, field));
     if (from == kFiller || to == kFiller) continue;
     const std::optional<float> weight = similarity.find(from, to);
-    if (!weight) fail_for_missing_pair(text, from, to);
+    if (!weight) fail(concat(text.before, from, to, text.after));
     product *= *weight;
   }
   return distance;
@@ -158,13 +158,13 @@ void check_pairs(const std::vector<Source>& sources, const HypergraphletCountMap
 float compare_hypergraphlets_vertex_labels(std::uint64_t credited, std::uint64_t crediting, TypeId type,
                                            const SimilarityMatrix& similarity, float& product) {
   return compare_words<kMaxVertices>(credited, crediting, get_hypergraphlet_length(type), similarity,
-                                     {"Substitution", "vertex"}, product);
+                                     kMissingVertexPair, product);
 }
 
 float compare_hypergraphlets_edge_labels(std::uint64_t credited, std::uint64_t crediting, TypeId type,
                                          const SimilarityMatrix& similarity, float& product) {
   return compare_words<kMaxEdges>(credited, crediting, get_hyperedges_number(type), similarity,
-                                  {"Amino acid substiution", "edge"}, product);
+                                  kMissingEdgePair, product);
 }
 
 void update_mismatch_count(HypergraphletCountMap& table, const HypergraphletKey& key, float weight,
@@ -189,8 +189,8 @@ void update_mismatch_count(HypergraphletCountMap& table, const HypergraphletCoun
   for (const Source& source : sources) {
     for (const HypergraphletKey& image : sorted_images(type, source.key)) {
       trie.for_each_near(image, budget, [&](std::size_t position) {
-        if (std::exchange(last_source[position], &source) != &source)
-          credit(table.entries()[position], source, crediting);
+        const bool met_before = std::exchange(last_source[position], &source) == &source;
+        if (!met_before) credit(table.entries()[position], source, crediting);
       });
     }
   }

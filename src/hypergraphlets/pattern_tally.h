@@ -19,8 +19,7 @@ struct Pattern {
   SlotLists edge_labels{};  // Element i holds the labels on kSubsets[i]; read only if the shape has it.
 };
 
-// Adds 1 to the exact count of each of the pattern's keys. A shape that does not connect the vertices counts
-// nothing.
+// Adds 1 to the exact count of each of the pattern's keys, unless its shape leaves a vertex unconnected.
 void count_pattern(HypergraphletCounts& counts, const Pattern& pattern);
 
 // The same for many patterns, none of which has an empty list on a present subset.

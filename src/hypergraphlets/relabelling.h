@@ -11,8 +11,7 @@
 namespace quendle {
 
 struct Relabelling {
-  // A target hyperedge that the source lacks takes its label from here. A source that lacks one leaves it
-  // free.
+  // Holds the label of a hyperedge that the source lacks. Such a source has no other use for it.
   static constexpr std::size_t kSpareSlot = kMaxEdges - 1;
 
   std::uint8_t vertex_count = 0;

@@ -24,8 +24,7 @@ constexpr Subset subset(unsigned digits) {
   return positions;
 }
 
-// The subsets that can carry a hyperedge, in edge slot order: the order in which a key lists hyperedge
-// labels.
+// The subsets that can carry a hyperedge, in edge slot order: the order of their labels in a key.
 inline constexpr std::array<Subset, kMaxEdges> kSubsets{subset(1234), subset(123), subset(124), subset(134),
                                                         subset(12),   subset(13),  subset(14),  subset(234),
                                                         subset(23),   subset(24),  subset(34)};

@@ -16,6 +16,13 @@ namespace fs = std::filesystem;
   fail(concat("Output file ", path, " could not be written."));
 }
 
+// Opening this by name would truncate a file that the shell appends to, and fails for a socket.
+constexpr std::string_view kStandardOutput = "/dev/stdout";
+
+std::FILE* open_for_writing(const std::string& path) {
+  return path == kStandardOutput ? fdopen(dup(STDOUT_FILENO), "wb") : std::fopen(path.c_str(), "wb");
+}
+
 // Where opening a path that leads to no file would create one. Opening follows dangling symbolic links.
 struct NewFile {
   fs::path folder;
@@ -44,7 +51,7 @@ bool is_writable(const std::string& path) {
 }  // namespace
 
 OutputFile::OutputFile(std::string path, OnFailure on_failure)
-    : path_(std::move(path)), on_failure_(on_failure), file_(std::fopen(path_.c_str(), "wb")) {
+    : path_(std::move(path)), on_failure_(on_failure), file_(open_for_writing(path_)) {
   require(file_ != nullptr);
   if (file_) std::setvbuf(file_, nullptr, _IONBF, 0);
 }
@@ -75,7 +82,7 @@ void OutputFile::require(bool success) {
 }
 
 void check_writable(const std::string& path) {
-  if (!is_writable(path)) fail_to_write(path);
+  if (path != kStandardOutput && !is_writable(path)) fail_to_write(path);
 }
 
 bool same_regular_file(const std::string& first, const std::string& second) {

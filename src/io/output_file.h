@@ -23,7 +23,7 @@ class OutputFile {
  public:
   enum class OnFailure { end_run, go_on };
 
-  // Creates or truncates the file.
+  // Creates or truncates the file. /dev/stdout goes on where standard output stands.
   explicit OutputFile(std::string path, OnFailure on_failure = OnFailure::end_run);
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;

@@ -1,5 +1,5 @@
-// The hypergraphlet kernels as sparse attributes, one line for each example. Only one example's tables exist
-// at a time.
+// The hypergraphlet kernels as sparse attributes, a line for each example. Memory holds one example at a
+// time.
 #include "io/output_file.h"
 #include "kernels/ombrels.h"
 #include "kernels/pass_sequence.h"

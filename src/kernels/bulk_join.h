@@ -20,8 +20,7 @@ class BulkJoin {
     running,   // Add each product to the cell.
   };
 
-  // Examples must come in ascending order. The join keeps what it needs of the table, in a sixth of the
-  // space.
+  // Examples must come in ascending order. The join keeps what it needs, in a sixth of the space.
   void add_table(std::size_t example, const HypergraphletCountMap& table, EntryValue which);
 
   bool empty() const { return rows_.empty(); }

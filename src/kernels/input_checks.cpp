@@ -15,8 +15,7 @@ struct LabelsInUse {
   LabelList labels;
 };
 
-// The labels that can enter a key. Others do no harm, such as the carriage return that ends a line from
-// Windows.
+// The labels that can enter a key. Others do no harm, such as the carriage return of a CRLF file.
 std::array<LabelsInUse, 2> key_labels(const Ombrels& run, bool is_dual) {
   const SimpleHypergraph& graph = run.hypergraph;
   LabelList vertex_labels;
@@ -35,10 +34,7 @@ std::array<LabelsInUse, 2> key_labels(const Ombrels& run, bool is_dual) {
   return {{{"the vertex labels", vertex_labels}, {"the hyperedge labels", edge_labels}}};
 }
 
-std::string quoted(char label) {
-  if (label >= ' ' && label <= '~') return {'\'', label, '\''};
-  return concat("byte ", int{static_cast<unsigned char>(label)});
-}
+std::string quoted(char label) { return concat('\'', printable({&label, 1}), '\''); }
 
 void require_fit(const LabelsInUse& used) {
   for (const char label : used.labels) {

@@ -44,7 +44,7 @@ class MatrixDriver {
   void count_examples(Progress marks = Progress::silent()) {
     progress_.say("Computing ", passes_.title(), " ... ");
     const std::vector<Index>& examples = run_.vertices_of_interest;
-    run_.kernel_matrix = zero_matrix(examples.size());
+    run_.kernel_matrix = KernelMatrix(examples.size());
     run_.hypergraphlet_counts.clear();
     for (std::size_t position = 0; position < examples.size(); ++position) {
       marks.example(position);

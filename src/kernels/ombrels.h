@@ -1,5 +1,4 @@
-// The state of one run, and every kernel computation on it. This is the header that a user of the library
-// includes.
+// The state of one run, and every kernel computation on it. Users of the library include this header.
 //
 // Load a hypergraph, set the parameters, then call one driver or attribute writer. An error writes its
 // message to standard error and ends the process with status 1.
@@ -22,8 +21,7 @@
 
 namespace quendle {
 
-// The hyperedges around a set of chosen vertices, each cut down to those vertices. The subsets stand in the
-// order
+// The hyperedges around some chosen vertices, each cut down to those vertices. The subsets, in order:
 //   two vertices:   12
 //   three vertices: 123, 12, 13, 23
 //   four vertices:  1234, 123, 124, 134, 234, 12, 13, 14, 23, 24, 34
@@ -76,15 +74,14 @@ class Ombrels {
   void read_sim_vlm_matrix(const std::string& path);
   void read_sim_elm_matrix(const std::string& path);
 
-  // input_checks.cpp. Each ends the run on input that would give a quietly wrong result. The label checks
-  // expect examples that exist. The standard kernel needs the first of them, and the kernels that unpack keys
-  // the second.
+  // input_checks.cpp. Each ends the run on input that would give a quietly wrong result. Call them in this
+  // order: the second for the standard kernel, the third for the kernels that unpack keys.
   void check_examples() const;
   void check_labels_do_not_collide() const;
   void check_labels_fit_keys() const;
 
   // rooted_counter.cpp. The hypergraphlets formed by the hyperedges that lie wholly within a set of up to
-  // four vertices around the root.
+  // four vertices around the root. More than 32 different labels on such hyperedges end the run.
   HypergraphletCounts get_hypergraphlets_counts(const SimpleHypergraph& graph, Index root) const;
 
   // induced_counter.cpp. The same with hyperedges of any size, cut down to the set. No kernel uses these.

@@ -64,7 +64,7 @@ void fill_matrix(Ombrels& run, std::string_view name, WalkValue* walk_value, int
   progress.say("Computing ", name, " Hypergraph Kernel for #steps = ", steps, " restart prob = ", restart,
                "... ");
   const std::vector<Index>& examples = run.vertices_of_interest;
-  run.kernel_matrix = zero_matrix(examples.size());
+  run.kernel_matrix = KernelMatrix(examples.size());
   for (std::size_t row = 0; row < examples.size(); ++row) {
     progress.example(row);
     const auto fill = [&](std::size_t column) {

@@ -12,8 +12,7 @@ namespace quendle {
 
 void write_matrix(const KernelMatrix& matrix, OutputFile& file) {
   constexpr int kDigits = 10;
-  // Right of the diagonal, a line is a column of the triangle. Gathering several at once uses whole cache
-  // lines.
+  // Right of the diagonal, a line is a column of the triangle. Gathering several at once spares the cache.
   constexpr std::size_t kBand = 16;
   const std::size_t size = matrix.size();
   std::vector<float> band(kBand * size);

@@ -70,8 +70,7 @@ class RootedCounter {
     }
   }
 
-  // Where several pairs of one vertex are chosen, each stands before the last in its list: every choice comes
-  // once.
+  // Of several pairs at one vertex, each is chosen from before the previous one, so no choice comes twice.
   void grow_from_pair(std::size_t position) {
     const auto root_pairs = around_.pairs(kRoot);
     const auto [others, rx] = root_pairs[position];
@@ -110,7 +109,7 @@ class RootedCounter {
 
   // r - x and a triple {x, y, z}, unless pairs join x to both y and z: then the set is a grown path.
   void count_pair_and_triple(LabelSet rx, const Triple& xyz) {
-    const auto [y, z] = xyz.others;
+    const auto [y, z] = around_.busiest_last(xyz.others);
     if (picks_[y].any(kRz | kRxz) || picks_[z].any(kRz | kRxz)) return;
     if (picks_[y].any(kXz) && picks_[z].any(kXz)) return;
     picks_.pick_y(y);
@@ -169,7 +168,7 @@ class RootedCounter {
   }
 
   void count_quad(const Quad& quad) {
-    const auto [x, y, z] = quad.others;
+    const auto [x, y, z] = around_.busiest_last(quad.others);
     picks_.pick_x(x);
     picks_.pick_y(y);
     findings_.set_base(picks_.base());

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "hypergraph/simhypergraph.h"
@@ -46,8 +47,7 @@ using Pair = Link<2>;
 using Triple = Link<3>;
 using Quad = Link<4>;
 
-// The member of a triple beside `known`; the root, which is never a fourth vertex, if it does not hold
-// `known`.
+// The member of a triple beside `known`. Without `known`, the root: that is never a fourth vertex.
 inline Vertex beside(const Triple& triple, Vertex known) {
   const auto [a, b] = triple.others;
   return (a == known ? b : kRoot) | (b == known ? a : kRoot);
@@ -67,6 +67,15 @@ class Surroundings {
   std::span<const Pair> pairs(Vertex vertex) const { return vertices_[vertex].pairs.of(pairs_); }
   std::span<const Triple> triples(Vertex vertex) const { return vertices_[vertex].triples.of(triples_); }
   std::span<const Quad> quads(Vertex vertex) const { return vertices_[vertex].quads.of(quads_); }
+
+  // Picking a vertex costs its degree, so where the roles are free the busiest is best left as the fourth.
+  template <std::size_t Count>
+  std::array<Vertex, Count> busiest_last(std::array<Vertex, Count> members) const {
+    for (std::size_t i = 0; i + 1 < Count; ++i) {
+      if (degree(members[i]) > degree(members.back())) std::swap(members[i], members.back());
+    }
+    return members;
+  }
 
   // The labels in a set that is not empty. The text may lie in `buffer`.
   std::string_view spell(LabelSet labels, LabelList& buffer) const;
@@ -91,12 +100,14 @@ class Surroundings {
     Stretch quads{};
   };
 
-  Vertex local(const SimpleHypergraph& graph, Index index);
+  std::size_t degree(Vertex vertex) const { return graph_->incident_edges[vertices_[vertex].index].size(); }
+  Vertex local(Index index);
   LabelSet bit_of(char label);
-  void unpack(const SimpleHypergraph& graph, Vertex vertex);
+  void unpack(Vertex vertex);
   template <std::size_t Size>
-  void add_link(std::vector<Link<Size>>& links, const SimpleHypergraph& graph, Index edge, Index seen_from);
+  void add_link(std::vector<Link<Size>>& links, Index edge, Index seen_from);
 
+  const SimpleHypergraph* graph_ = nullptr;
   std::vector<LocalVertex> vertices_;
   std::vector<Vertex>
       local_of_;  // By vertex index; never cleared, and valid only where vertices_ points back.

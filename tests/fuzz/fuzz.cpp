@@ -1,6 +1,5 @@
 // Fuzzes whole runs with libFuzzer (`make fuzz`). An input is the options and the seven input files,
-// separated by
-// '~'. A run must end in fail() or leave complete output; anything else is a finding.
+// separated by tildes. A run must end in fail() or leave complete output; anything else is a finding.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>

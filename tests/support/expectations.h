@@ -7,6 +7,7 @@
 #include <string>
 
 #include "hypergraphlets/count_table.h"
+#include "kernels/kernel_matrix.h"
 
 namespace quendle {
 
@@ -16,6 +17,13 @@ inline void PrintTo(const HypergraphletCountMap& table, std::ostream* out) {
   for (const auto& [key, info] : table) {
     *out << "\n  " << to_string(key) << ' ' << info.exact_count << ' ' << info.edge_mismatch_count << ' '
          << testing::PrintToString(info.permutation_mismatch_counts);
+  }
+}
+
+inline void PrintTo(const KernelMatrix& matrix, std::ostream* out) {
+  for (std::size_t row = 0; row < matrix.size(); ++row) {
+    *out << '\n';
+    for (const float value : matrix[row]) *out << ' ' << value;
   }
 }
 
