@@ -1,8 +1,9 @@
 // Finds the keys of a table that differ from a given key in at most a few labels.
 //
 // The trie has a level for each field that the type uses. A search descends all live paths together, level by
-// level, and drops a path when it has spent its budget of mismatches. Its cost follows the number of near
-// keys and of their prefixes, not the size of the table.
+// level, and drops a path when it has spent its budget of mismatches. Its cost is the number of prefixes
+// within the budget. That follows the number of near keys, unless both budget and alphabet are large: a
+// budget of 4 prunes nothing among the vertex labels.
 #pragma once
 
 #include <array>

@@ -47,29 +47,27 @@ float compare_words(std::uint64_t credited, std::uint64_t crediting, std::size_t
   return distance;
 }
 
-struct Match {
-  float distance;
-  float similarity;
-  std::size_t permutation;
-};
+float similarity_of(const HypergraphletKey& credited, const HypergraphletKey& key,
+                    const Crediting& crediting) {
+  float vertex_product = 0;
+  float edge_product = 0;
+  compare_hypergraphlets_vertex_labels(credited.nodes_key, key.nodes_key, crediting.type,
+                                       crediting.vertex_similarity, vertex_product);
+  compare_hypergraphlets_edge_labels(credited.hyperedges_key, key.hyperedges_key, crediting.type,
+                                     crediting.edge_similarity, edge_product);
+  return vertex_product * edge_product;
+}
 
-Match closest_permutation(const PermutationList& permutations, const HypergraphletKey& key,
-                          const Crediting& crediting) {
-  Match best{std::numeric_limits<float>::infinity(), 0, 0};
-  for (std::size_t i = 0; i < permutations.size(); ++i) {
-    float vertex_product = 0;
-    float edge_product = 0;
-    float distance =
-        compare_hypergraphlets_vertex_labels(permutations[i].nodes_key, key.nodes_key, crediting.type,
-                                             crediting.vertex_similarity, vertex_product);
-    distance += compare_hypergraphlets_edge_labels(permutations[i].hyperedges_key, key.hyperedges_key,
-                                                   crediting.type, crediting.edge_similarity, edge_product);
-    const float similarity = vertex_product * edge_product;
-    if (distance < best.distance || (distance == best.distance && similarity > best.similarity)) {
-      best = {distance, similarity, i};
+// Looks up every pair in which the key differs from a permutation key of another entry, and so ends the run
+// at the first that is missing.
+void require_pairs(const HypergraphletCountMap& table, const HypergraphletKey& key,
+                   const Crediting& crediting) {
+  for (const auto& entry : table) {
+    if (entry.key == key) continue;
+    for (const HypergraphletKey& image : sorted_images(hypergraphlet_type(crediting.type), entry.key)) {
+      similarity_of(image, key, crediting);
     }
   }
-  return best;
 }
 
 int reach_of(const CreditRule& rule) {
@@ -87,13 +85,32 @@ struct Source {
   float weight;
 };
 
-void credit(HypergraphletCountMap::Entry& entry, const Source& source, const Crediting& crediting) {
-  if (entry.key == source.key) return;
-  const Match match = closest_permutation(sorted_images(hypergraphlet_type(crediting.type), entry.key),
-                                          source.key, crediting);
-  if (passes(crediting.rule, static_cast<int>(match.distance))) {
-    increment_mismatch_count(entry.info, match.permutation, match.similarity, source.weight);
+// An entry that receives credit, from the time that a source first comes near it.
+struct Target {
+  const Source* last_source = nullptr;
+  PermutationList permutations;
+};
+
+void credit(MismatchInfo& info, const PermutationList& permutations, const Source& source,
+            const Crediting& crediting) {
+  int distance = std::numeric_limits<int>::max();
+  unsigned closest = 0;  // One bit for each permutation key at that distance.
+  for (std::size_t i = 0; i < permutations.size(); ++i) {
+    const int next = label_distance(permutations[i], source.key);
+    closest = (next < distance ? 0 : closest) | unsigned{next <= distance} << i;
+    distance = std::min(distance, next);
   }
+  if (distance == 0 || !passes(crediting.rule, distance)) return;  // At 0 it is the source's own entry.
+
+  std::optional<std::size_t> best;
+  float best_similarity = 0;
+  for_each_bit(closest, [&](std::size_t i) {
+    const float similarity = similarity_of(permutations[i], source.key, crediting);
+    if (best && !(similarity > best_similarity)) return;
+    best = i;
+    best_similarity = similarity;
+  });
+  increment_mismatch_count(info, *best, best_similarity, source.weight);
 }
 
 std::vector<Source> sources_of(const HypergraphletCountMap& table, const CreditRule& rule) {
@@ -145,11 +162,8 @@ void check_pairs(const std::vector<Source>& sources, const HypergraphletCountMap
       suspect |= lacks_weight(matrix, label_of(code_at(source.key, field)), present[field]);
     });
     if (!suspect) continue;
-    for (const HypergraphletCountMap* others : {&table, &derived}) {
-      for (const auto& [key, info] : *others) {
-        if (key != source.key) closest_permutation(sorted_images(type, key), source.key, crediting);
-      }
-    }
+    require_pairs(table, source.key, crediting);
+    require_pairs(derived, source.key, crediting);
   }
 }
 
@@ -170,7 +184,11 @@ float compare_hypergraphlets_edge_labels(std::uint64_t credited, std::uint64_t c
 void update_mismatch_count(HypergraphletCountMap& table, const HypergraphletKey& key, float weight,
                            const Crediting& crediting) {
   if (!(weight > 0) || reach_of(crediting.rule) <= 0) return;
-  for (auto& entry : table) credit(entry, {key, weight}, crediting);
+  require_pairs(table, key, crediting);
+  for (auto& entry : table) {
+    credit(entry.info, sorted_images(hypergraphlet_type(crediting.type), entry.key), {key, weight},
+           crediting);
+  }
 }
 
 void update_mismatch_count(HypergraphletCountMap& table, const HypergraphletCountMap& derived,
@@ -185,12 +203,15 @@ void update_mismatch_count(HypergraphletCountMap& table, const HypergraphletCoun
   // hold the table's keys. Sources go in ascending order: the float sums depend on it.
   KeyTrie trie(table, type);
   const auto budget = static_cast<std::size_t>(reach_of(crediting.rule));
-  std::vector<const Source*> last_source(table.size());
+  std::vector<Target> targets(table.size());
   for (const Source& source : sources) {
     for (const HypergraphletKey& image : sorted_images(type, source.key)) {
       trie.for_each_near(image, budget, [&](std::size_t position) {
-        const bool met_before = std::exchange(last_source[position], &source) == &source;
-        if (!met_before) credit(table.entries()[position], source, crediting);
+        auto& [key, info] = table.entries()[position];
+        Target& target = targets[position];
+        if (!target.last_source) target.permutations = sorted_images(type, key);
+        const bool met_before = std::exchange(target.last_source, &source) == &source;
+        if (!met_before) credit(info, target.permutations, source, crediting);
       });
     }
   }
