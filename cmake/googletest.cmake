@@ -28,6 +28,7 @@ endif()
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 FetchContent_MakeAvailable(googletest)
-# Its headers are not held to this project's warnings.
+# Its warnings are not this project's.
+target_compile_options(gtest PRIVATE -w)
 get_target_property(gtest_headers gtest INTERFACE_INCLUDE_DIRECTORIES)
 set_target_properties(gtest PROPERTIES INTERFACE_SYSTEM_INCLUDE_DIRECTORIES "${gtest_headers}")

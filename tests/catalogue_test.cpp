@@ -40,8 +40,9 @@ TEST(Catalogue, FourVertexIdsFollowTheNumberingRule) {
   TypeId next_id = 11;
   for (const auto& [place, hyperedges] : shapes) {
     if (connects_four(hyperedges) && !ids.contains(hyperedges)) {
-      for (const Renumbering& renumbering : kRenumberings)
+      for (const Renumbering& renumbering : kRenumberings) {
         ids[renumber_shape(hyperedges, renumbering)] = next_id;
+      }
       ++next_id;
     }
     const Classification* found = classify(hyperedges, 4);
@@ -92,8 +93,9 @@ TEST(Catalogue, Symmetries) {
   for (TypeId type = 0; type < kTypeCount; ++type) {
     std::string group;
     for (const Relabelling& symmetry : hypergraphlet_type(type).symmetries) {
-      for (std::size_t p = 1; p < kMaxVertices; ++p)
+      for (std::size_t p = 1; p < kMaxVertices; ++p) {
         group += static_cast<char>('1' + symmetry.vertex_sources[p]);
+      }
       group += ' ';
     }
     ++groups[group];

@@ -270,8 +270,9 @@ TEST(Memory, RunningOutIsAnError) {
 
 std::string notices(const std::string& file, const std::string& progress = "") {
   std::string text;
-  for (int type = 0; type < 472; ++type)
+  for (int type = 0; type < 472; ++type) {
     text += concat(progress, "\n\t Saving current KM up to ", type, " in file '", file, "'.");
+  }
   return text;
 }
 
@@ -324,8 +325,9 @@ TEST(Verbose, MarksEveryThousandthExample) {
       {"-t 2 -s", "attributes for Standard Hypergraphlet Kernel ...  1000"},
       {"-t 4 -k", "Edge Indels Hypergraphlet Kernel ...  1000"},
   };
-  for (const auto& [options, rest] : cases)
+  for (const auto& [options, rest] : cases) {
     EXPECT_EQ(program("-v -z 1 " + options + " out").err, start + rest + "\n");
+  }
 }
 
 TEST(Verbose, ACheckpointThatCannotBeWrittenIsOneWarning) {

@@ -107,8 +107,9 @@ TEST(BulkJoin, EqualsThePairwiseInnerProductsBitForBit) {
   for (std::size_t i = 0; i < examples.size(); ++i) {
     for (std::size_t j = 0; j <= i; ++j) {
       float sum = 0;
-      for (const TypeId type : types)
+      for (const TypeId type : types) {
         sum += run.distance_hash_join(examples[i][type], examples[j][type], type);
+      }
       ASSERT_EQ(bits(by_type[i][j]), bits(sum)) << i << ' ' << j;
       ASSERT_EQ(bits(running[i][j]), bits(run.distance_hash_join(examples[i], examples[j]))) << i << ' ' << j;
     }

@@ -17,8 +17,9 @@ TEST(NumberFormat, EqualsPrintf) {
       0, -0.0f, -2.5f, 999999.5f, 99999.95f, 16777216, std::numeric_limits<float>::infinity()};
   for (int exponent = -14; exponent <= 12; ++exponent) {
     const auto power = static_cast<float>(std::pow(10.0, exponent));
-    for (int ulps = -9; ulps <= 9; ++ulps)
+    for (int ulps = -9; ulps <= 9; ++ulps) {
       values.push_back(std::bit_cast<float>(std::bit_cast<int>(power) + ulps));
+    }
   }
   Random random(1);
   for (int i = 0; i < 50000; ++i) {

@@ -85,8 +85,9 @@ TEST_F(Kernels, MatrixHoldsTheInnerProductsOfTheAttributes) {
     for (std::size_t i = 0; i < vectors.size(); ++i) {
       for (std::size_t j = 0; j < vectors.size(); ++j) {
         double product = 0;
-        for (const auto& [id, value] : vectors[i])
+        for (const auto& [id, value] : vectors[i]) {
           product += vectors[j].contains(id) ? value * vectors[j][id] : 0;
+        }
         EXPECT_NEAR(to_f(split(rows.at(i), '\t').at(j)), product, product * 1e-4) << options;
       }
     }

@@ -104,8 +104,9 @@ TEST(KeyTrie, FindsExactlyTheKeysWithinTheBudget) {
       std::multiset<std::size_t> expected;
       for (auto entry = table.begin(); entry != table.end(); ++entry) {
         std::size_t distance = 0;
-        for (std::size_t field = 0; field < kKeyFields; ++field)
+        for (std::size_t field = 0; field < kKeyFields; ++field) {
           distance += code_at(entry->key, field) != code_at(query, field);
+        }
         if (distance <= budget) expected.insert(static_cast<std::size_t>(entry - table.begin()));
       }
       EXPECT_EQ(found, expected) << type << ' ' << budget;
@@ -139,8 +140,9 @@ class AllPairs {
     for (const HypergraphletKey& image : images) {
       const auto [d, s] = matches.emplace_back(
           compare(labels_of(source, crediting_.type), labels_of(image, crediting_.type)));
-      if (d < matches[best].first || (d == matches[best].first && s > matches[best].second))
+      if (d < matches[best].first || (d == matches[best].first && s > matches[best].second)) {
         best = matches.size() - 1;
+      }
     }
     const auto [distance, similarity] = matches[best];
     const auto within = [&, d = distance](int bound) {
@@ -222,8 +224,9 @@ TEST(LabelCredits, NameTheFirstMissingPairHoweverFarApartTheEntries) {
   for (std::uint64_t seed = 0; seed < 80; ++seed) {
     CreditingCase c(seed, 1 + seed % 3);
     for (const char* pair : {"AB", "AC", "BA", "BC", "CA", "CB", "XY", "XZ", "YX", "YZ", "ZX", "ZY"}) {
-      if (c.random.below(4) > 0)
+      if (c.random.below(4) > 0) {
         (*pair < 'X' ? c.run.vertex_similarity : c.run.edge_similarity).insert(pair, 1);
+      }
     }
     HypergraphletCountMap expected = c.table;
     const std::string pair = AllPairs(c.crediting()).credit(expected, c.derived);

@@ -18,8 +18,10 @@ PermutationList sorted_images(const HypergraphletType& type, const Hypergraphlet
   PermutationList images;
   for (const Relabelling& symmetry : type.symmetries) {
     insert_permutation(symmetry.apply(key), images);
-    for (auto* last = images.end() - 1; last != images.begin() && last[0] < last[-1]; --last)
-      std::swap(last[0], last[-1]);
+    // Insertion sort: the newest image sinks to its place.
+    for (auto* image = images.end() - 1; image != images.begin() && image[0] < image[-1]; --image) {
+      std::swap(image[0], image[-1]);
+    }
   }
   return images;
 }

@@ -111,8 +111,9 @@ void add_type(Catalogue& catalogue, TypeId id) {
 
   for (const Renumbering& renumbering : kRenumberings) {
     const auto unused = static_cast<std::ptrdiff_t>(type.vertex_count);
-    if (!std::equal(renumbering.begin() + unused, renumbering.end(), kRenumberings[0].begin() + unused))
+    if (!std::equal(renumbering.begin() + unused, renumbering.end(), kRenumberings[0].begin() + unused)) {
       continue;
+    }
     const Shape image = renumber_shape(shape, renumbering);
     if (image == shape) {
       type.symmetries.push_back(Relabelling::between(shape, shape, type.vertex_count, renumbering));

@@ -35,8 +35,9 @@ std::vector<Transition> derive_transitions(const HypergraphletType& source) {
 std::span<const Transition> transitions_of(TypeId type) {
   static const auto table = [] {
     std::array<std::vector<Transition>, kTypeCount> rows;
-    for (TypeId source = 0; source < kTypeCount; ++source)
+    for (TypeId source = 0; source < kTypeCount; ++source) {
       rows[source] = derive_transitions(hypergraphlet_type(source));
+    }
     return rows;
   }();
   if (type >= kTypeCount) return {};
@@ -60,8 +61,9 @@ void update_edge_mismatch_count(EdgeMismatchNeighborhood& neighbourhood, const H
     if (transition.kind == Transition::Kind::deletion) {
       add(key);
     } else {
-      for (const char label : alphabet)
+      for (const char label : alphabet) {
         add(with_code(key, kMaxVertices + Relabelling::kSpareSlot, code_of(label)));
+      }
     }
   }
 }

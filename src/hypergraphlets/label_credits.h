@@ -41,8 +41,9 @@ float compare_hypergraphlets_edge_labels(std::uint64_t credited, std::uint64_t c
 // number.
 inline void increment_mismatch_count(MismatchInfo& info, std::size_t permutation, float similarity,
                                      float weight) {
-  if (similarity >= kSubstitutionThreshold)
+  if (similarity >= kSubstitutionThreshold) {
     info.permutation_mismatch_counts[permutation] += weight * similarity;
+  }
 }
 
 // One key credits a table, by comparison with every other entry. This is the definition.

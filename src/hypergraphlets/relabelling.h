@@ -40,8 +40,9 @@ struct Relabelling {
   // Positions and slots that the target does not use come out as the filler.
   constexpr VertexLabels move_vertices(const VertexLabels& labels) const {
     VertexLabels moved{};
-    for (std::size_t p = 0; p < kMaxVertices; ++p)
+    for (std::size_t p = 0; p < kMaxVertices; ++p) {
       moved[p] = p < vertex_count ? labels[vertex_sources[p]] : kFiller;
+    }
     return moved;
   }
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "io/error.h"
 #include "kernels/ombrels.h"
@@ -11,7 +12,7 @@ namespace quendle {
 namespace {
 
 struct LabelsInUse {
-  std::string_view owner;  // Completes "label 'A' ...".
+  std::string_view owner;  // As a message names them.
   LabelList labels;
 };
 
@@ -26,8 +27,9 @@ std::array<LabelsInUse, 2> key_labels(const Ombrels& run, bool is_dual) {
   for (Index edge = 0; edge < graph.hyperedges.size(); ++edge) {
     if (!lies_on_subset(graph.hyperedges[edge])) continue;
     insert_hyperedge_label(graph.edge_labels[edge], edge_labels);
-    for (const Index member : graph.hyperedges[edge])
+    for (const Index member : graph.hyperedges[edge]) {
       insert_hyperedge_label(graph.vertex_labels[member], vertex_labels);
+    }
   }
   // Messages speak of the user's files, not of the dual.
   if (is_dual) std::swap(vertex_labels, edge_labels);

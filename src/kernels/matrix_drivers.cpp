@@ -22,9 +22,9 @@ class MatrixDriver {
 
   // Each value is the sum of one subtotal for each type.
   void sum_type_by_type(Checkpoint checkpoint) {
-    count_examples();
+    count_examples(/*marks=*/Progress::silent());
     for (TypeId type = 0; type < kTypeCount; ++type) {
-      finish_tables(type, progress_);
+      finish_tables(type);
       const BulkJoin join = std::exchange(joins_[type], {});
       join.add_to(run_.kernel_matrix, BulkJoin::Summing::subtotal);
       if (run_.verbose) checkpoint.save(run_.kernel_matrix, type, /*changed=*/!join.empty());
@@ -34,14 +34,15 @@ class MatrixDriver {
 
   // Each value is one running sum over all types.
   void sum_all_types() {
-    count_examples(progress_);
-    for (BulkJoin& join : joins_)
+    count_examples(/*marks=*/progress_);
+    for (BulkJoin& join : joins_) {
       std::exchange(join, {}).add_to(run_.kernel_matrix, BulkJoin::Summing::running);
+    }
     progress_.end_line();
   }
 
  private:
-  void count_examples(Progress marks = Progress::silent()) {
+  void count_examples(Progress marks) {
     progress_.say("Computing ", passes_.title(), " ... ");
     const std::vector<Index>& examples = run_.vertices_of_interest;
     run_.kernel_matrix = KernelMatrix(examples.size());
@@ -58,10 +59,10 @@ class MatrixDriver {
     passes_.prepare(run_.hypergraphlet_counts);
   }
 
-  void finish_tables(TypeId type, Progress marks) {
+  void finish_tables(TypeId type) {
     for (std::size_t position = 0; position < run_.vertices_of_interest.size(); ++position) {
-      marks.example(position);
-      if (run_.hypergraphlet_counts.empty()) continue;
+      progress_.example(position);
+      if (run_.hypergraphlet_counts.empty()) continue;  // Handed over when they were counted.
       HypergraphletCountMap& table = run_.hypergraphlet_counts[position][type];
       passes_.finish(table, type);
       hand_over(table, position, type);

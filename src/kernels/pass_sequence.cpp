@@ -67,8 +67,9 @@ void PassSequence::substitute_exactly(int distance, Sources sources, Hypergraphl
   if (vertex_bound(type) >= distance) {
     run_.add_vertex_label_mismatch_counts(table, derived, type, distance, with_indel_neighbors);
   }
-  if (run_.edge_label_mismatches >= distance)
+  if (run_.edge_label_mismatches >= distance) {
     run_.add_edge_label_mismatch_counts(table, derived, type, distance);
+  }
   run_.update_label_mismatch_counts(table, derived, type,
                                     {.max_vertex_mismatches = distance,
                                      .max_edge_label_mismatches = distance,

@@ -34,7 +34,7 @@ void write_matrix(const KernelMatrix& matrix, OutputFile& file) {
 }
 
 void Checkpoint::save(const KernelMatrix& matrix, std::size_t type, bool changed) {
-  std::cerr << '\n';
+  std::cerr << '\n';  // First, so that a warning gets a line of its own.
   if (changed || !is_current_) {
     OutputFile file(path_, OutputFile::OnFailure::go_on);
     write_matrix(matrix, file);

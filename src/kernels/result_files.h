@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "io/output_file.h"
 #include "kernels/kernel_matrix.h"

@@ -64,7 +64,7 @@ void Surroundings::add_link(std::vector<Link<Size>>& links, Index edge, Index se
   const std::span<const Index> members = graph_->hyperedges[edge].first(Size);
   if (!lies_on_subset(members)) return;
   Link<Size> link{{}, bit_of(graph_->edge_labels[edge])};
-  std::size_t skipped = 0;
+  std::size_t skipped = 0;  // 1 once the member that sees the link is passed.
   for (std::size_t i = 0; i < link.others.size(); ++i) {
     skipped |= members[i] == seen_from;
     link.others[i] = local(members[i + skipped]);

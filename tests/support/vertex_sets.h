@@ -26,8 +26,9 @@ inline std::vector<std::vector<Index>> vertex_sets(const SimpleHypergraph& graph
 // The positions of the set that are among the members.
 inline Subset positions_of(std::span<const Index> members, const std::vector<Index>& set) {
   Subset positions = 0;
-  for (std::size_t p = 0; p < set.size(); ++p)
+  for (std::size_t p = 0; p < set.size(); ++p) {
     positions |= Subset{std::ranges::count(members, set[p]) > 0} << p;
+  }
   return positions;
 }
 

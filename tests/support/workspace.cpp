@@ -66,8 +66,9 @@ RunResult Workspace::run(std::string_view arguments, const std::function<void()>
   RunResult result{};
   close(out[1]);
   char block[4096];
-  for (ssize_t size; (size = ::read(out[0], block, sizeof block)) > 0;)
+  for (ssize_t size; (size = ::read(out[0], block, sizeof block)) > 0;) {
     result.out.append(block, block + size);
+  }
   close(out[0]);
   int status = 0;
   require(wait4(child, &status, 0, &result.usage) == child, "wait4");
