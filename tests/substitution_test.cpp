@@ -114,6 +114,17 @@ TEST(KeyTrie, FindsExactlyTheKeysWithinTheBudget) {
   }
 }
 
+TEST(LabelComparison, CountsTheTypesOwnFieldsAndWeighsAllButFillers) {
+  const SimilarityMatrix matrix = make_similarity("ABXY", [] { return 2.0f; });
+  const HypergraphletKey a = key("A@AA", "XXX");
+  const HypergraphletKey b = key("BBBB", "XYY");
+  float product = 0;
+  EXPECT_EQ(compare_hypergraphlets_vertex_labels(a.nodes_key, b.nodes_key, 3, matrix, product), 3);
+  EXPECT_EQ(product, 4);
+  EXPECT_EQ(compare_hypergraphlets_edge_labels(a.hyperedges_key, b.hyperedges_key, 3, matrix, product), 1);
+  EXPECT_EQ(product, 2);
+}
+
 // Crediting in its plainest form: every pair of entries, label by label. Returns the first missing pair.
 class AllPairs {
  public:

@@ -26,7 +26,6 @@ class NeighborhoodCache {
                                                   const HypergraphletCountMap& derived,
                                                   const Generate& generate);
 
-  bool empty() const { return keys_.empty(); }
   void clear();
 
  private:

@@ -13,45 +13,33 @@ namespace quendle {
 namespace {
 
 // The edge-mismatch counts of one table while they grow: its own entries first, then the new ones.
-class OpenCredits {
- public:
-  void add(const HypergraphletKey& key, float weight) {
-    const auto [number, is_new] = keys_.insert(key);
-    if (is_new) counts_.push_back(0);
-    counts_[number] += weight;
-  }
+using OpenCredits = Tally<HypergraphletKey, float>;
 
-  void open(const HypergraphletCountMap& table) {
-    keys_.clear();
-    counts_.clear();
-    for (const auto& [key, info] : table) add(key, info.edge_mismatch_count);
-  }
+void open_credits(OpenCredits& credits, const HypergraphletCountMap& table) {
+  credits.clear();
+  for (const auto& [key, info] : table) credits.add(key, info.edge_mismatch_count);
+}
 
-  void close(HypergraphletCountMap& table, TypeId type) const {
-    const std::size_t held = table.size();
-    for (std::size_t i = 0; i < held; ++i) table.entries()[i].info.edge_mismatch_count = counts_[i];
-    const auto new_keys = keys_.items().subspan(held);
-    HypergraphletCountMap new_entries;
-    new_entries.reserve(new_keys.size());
-    for (const std::uint32_t i : ascending_order(new_keys)) {
-      check_canonical(new_keys[i], type);
-      new_entries[new_keys[i]].edge_mismatch_count = counts_[held + i];
-    }
-    insert_mismatch_counts(table, new_entries);
+// Guards the agreement of the transitions with the symmetries.
+void check_canonical(const HypergraphletKey& key, TypeId type) {
+  const HypergraphletKey canonical = canonical_key(hypergraphlet_type(type), key);
+  if (canonical != key) {
+    fail(concat("Hypergraphlets keys do not match ", to_string(canonical), " vs ", to_string(key)));
   }
+}
 
- private:
-  // Guards the agreement of the transitions with the symmetries.
-  static void check_canonical(const HypergraphletKey& key, TypeId type) {
-    const HypergraphletKey canonical = canonical_key(hypergraphlet_type(type), key);
-    if (canonical != key) {
-      fail(concat("Hypergraphlets keys do not match ", to_string(canonical), " vs ", to_string(key)));
-    }
+void store_credits(const OpenCredits& credits, HypergraphletCountMap& table, TypeId type) {
+  const std::size_t held = table.size();
+  for (std::size_t i = 0; i < held; ++i) table.entries()[i].info.edge_mismatch_count = credits.counts[i];
+  const auto new_keys = credits.items.items().subspan(held);
+  HypergraphletCountMap new_entries;
+  new_entries.reserve(new_keys.size());
+  for (const std::uint32_t i : ascending_order(new_keys)) {
+    check_canonical(new_keys[i], type);
+    new_entries[new_keys[i]].edge_mismatch_count = credits.counts[held + i];
   }
-
-  IndexedSet<HypergraphletKey> keys_;
-  std::vector<float> counts_;
-};
+  insert_mismatch_counts(table, new_entries);
+}
 
 // Whether fewer edits than those of list `depth` reach the neighbour too. Each edit changes the number of
 // hyperedges by one, so only every second list can hold it.
@@ -74,7 +62,7 @@ void increment_edge_mismatch_hash(HypergraphletCountMap& table, HypergraphletCou
 void increment_edge_mismatch_hash(HypergraphletCounts& counts, EditRange edits, std::string_view alphabet) {
   thread_local std::vector<OpenCredits> scratch(kTypeCount);  // Kept for its memory only.
   const std::span credits(scratch);
-  for (TypeId type = 0; type < kTypeCount; ++type) credits[type].open(counts[type]);
+  for (TypeId type = 0; type < kTypeCount; ++type) open_credits(credits[type], counts[type]);
 
   // Entries give credit by ascending type and key: the float sums depend on it.
   EdgeMismatchNeighborhood neighbourhood(edits.most);
@@ -91,7 +79,7 @@ void increment_edge_mismatch_hash(HypergraphletCounts& counts, EditRange edits, 
     }
   }
 
-  for (TypeId type = 0; type < kTypeCount; ++type) credits[type].close(counts[type], type);
+  for (TypeId type = 0; type < kTypeCount; ++type) store_credits(credits[type], counts[type], type);
 }
 
 }  // namespace quendle

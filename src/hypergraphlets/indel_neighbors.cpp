@@ -19,7 +19,7 @@ std::vector<Transition> derive_transitions(const HypergraphletType& source) {
     const Classification* found = classify(source.representative ^ shape_of(hyperedge), source.vertex_count);
     if (!found) return;
     const Shape target = hypergraphlet_type(found->type).representative;
-    row.push_back({kind, hyperedge, found->type,
+    row.push_back({kind, found->type,
                    Relabelling::between(source.representative, target, source.vertex_count,
                                         found->to_representative.vertex_sources)});
   };

@@ -18,7 +18,6 @@ struct Transition {
   enum class Kind { deletion, insertion };
 
   Kind kind;
-  Subset hyperedge;
   TypeId target;
   Relabelling placement;  // An inserted hyperedge takes its label from the spare slot.
 };

@@ -1,4 +1,4 @@
-// The one hash table: a set that numbers its items 0, 1, 2, ... in order of arrival. The items lie in one
+// A flat hash set that numbers its items 0, 1, 2, ... in order of arrival. The items lie in one
 // array, and whoever needs values keeps them in another under the same numbers. No result depends on the hash
 // function, since iteration follows arrival.
 #pragma once
@@ -23,7 +23,6 @@ constexpr std::uint64_t hash_step(std::uint64_t hash, std::uint64_t word) {
 template <class Item>
 class IndexedSet {
  public:
-  using value_type = Item;
   using Number = std::uint32_t;
 
   struct Insertion {
@@ -90,18 +89,18 @@ class IndexedSet {
   int shift_ = 0;
 };
 
-// How often each distinct item has occurred, in integers: a float would stop growing at 16777216.
-template <class Item>
+// A sum for each distinct item. Occurrences take integers: a float would stop growing at 16777216.
+template <class Item, class Count = std::uint64_t>
 struct Tally {
   IndexedSet<Item> items;
-  std::vector<std::uint64_t> counts;
+  std::vector<Count> counts;
 
-  [[gnu::always_inline]] void add(const Item& item, std::uint64_t times = 1) {
+  [[gnu::always_inline]] void add(const Item& item, Count amount = 1) {
     const auto [number, is_new] = items.insert(item);
     if (is_new) {
-      counts.push_back(times);
+      counts.push_back(amount);
     } else {
-      counts[number] += times;
+      counts[number] += amount;
     }
   }
   void clear() {

@@ -10,8 +10,6 @@ namespace quendle {
 template <class T, std::size_t Capacity>
 class InplaceVector {
  public:
-  using value_type = T;
-
   void push_back(const T& item) {
     assert(size_ < Capacity);
     items_[size_++] = item;

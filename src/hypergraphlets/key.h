@@ -93,15 +93,16 @@ constexpr HypergraphletKey with_code(HypergraphletKey key, std::size_t field, st
   return key;
 }
 
-// The number of fields in which two keys differ.
-constexpr int label_distance(const HypergraphletKey& a, const HypergraphletKey& b) {
+// How many fields of either word of a key are not 0.
+constexpr int nonzero_fields(std::uint64_t word) {
   constexpr std::uint64_t kOnes =
       make_hyperedges_key({'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A'});
-  const auto nonzero_fields = [](std::uint64_t w) { return (w | w >> 1 | w >> 2 | w >> 3 | w >> 4) & kOnes; };
-  const std::uint64_t differing =
-      nonzero_fields(a.nodes_key ^ b.nodes_key) + nonzero_fields(a.hyperedges_key ^ b.hyperedges_key);
-  return static_cast<int>(
-      field_of<kMaxEdges>(differing * kOnes, 0));  // The product sums all fields in the highest.
+  const std::uint64_t flags = (word | word >> 1 | word >> 2 | word >> 3 | word >> 4) & kOnes;
+  return static_cast<int>(field_of<kMaxEdges>(flags * kOnes, 0));  // The highest field gets the sum of all.
+}
+
+constexpr int label_distance(const HypergraphletKey& a, const HypergraphletKey& b) {
+  return nonzero_fields(a.nodes_key ^ b.nodes_key) + nonzero_fields(a.hyperedges_key ^ b.hyperedges_key);
 }
 
 // The labels of one word as text.

@@ -32,8 +32,9 @@ float compare_words(std::uint64_t credited, std::uint64_t crediting, std::size_t
     return (std::uint64_t{1} << kCodeBits * (Fields - field)) - 1;
   };
   std::uint64_t difference = (credited ^ crediting) & fields_from(0) & ~fields_from(used_fields);
-  float distance = 0;
-  for (product = 1; difference != 0; ++distance) {
+  const auto distance = static_cast<float>(nonzero_fields(difference));
+  product = 1;
+  while (difference != 0) {
     const std::size_t field =
         Fields - 1 - static_cast<std::size_t>(std::bit_width(difference) - 1) / kCodeBits;
     difference &= fields_from(field + 1);

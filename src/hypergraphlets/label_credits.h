@@ -37,8 +37,7 @@ float compare_hypergraphlets_vertex_labels(std::uint64_t credited, std::uint64_t
 float compare_hypergraphlets_edge_labels(std::uint64_t credited, std::uint64_t crediting, TypeId type,
                                          const SimilarityMatrix& similarity, float& product);
 
-// Credits the permutation key of that rank, unless the similarity is below 1 or not a
-// number.
+// Credits the permutation key of that rank, unless the similarity is below 1 or not a number.
 inline void increment_mismatch_count(MismatchInfo& info, std::size_t permutation, float similarity,
                                      float weight) {
   if (similarity >= kSubstitutionThreshold) {

@@ -1,5 +1,4 @@
-// The hypergraphlet kernels as sparse attributes, a line for each example. Memory holds one example at a
-// time.
+// The hypergraphlet kernels as sparse attributes, a line for each example. Only one is held at a time.
 #include "io/output_file.h"
 #include "kernels/ombrels.h"
 #include "kernels/pass_sequence.h"
@@ -9,7 +8,6 @@ namespace quendle {
 namespace {
 
 struct AttributeFormat {
-  EntryValue value = EntryValue::total;
   bool names_keys = true;  // Otherwise a feature carries its type alone.
   bool positive_only = false;
 };
@@ -18,7 +16,7 @@ void write_features(OutputFile& file, const HypergraphletCountMap& table, TypeId
                     const AttributeFormat& format) {
   constexpr int kDigits = 6;
   for (const auto& [key, info] : table) {
-    const float value = value_of(info, format.value);
+    const float value = value_of(info, EntryValue::total);
     if (format.positive_only && !(value > 0)) continue;
     if (format.names_keys) {
       const auto [nodes_id, hyperedges_id] = get_feature_id(key, type);
@@ -62,7 +60,7 @@ void Ombrels::write_sparse_svml_lm(const std::string& path) {
 }
 
 void Ombrels::write_sparse_svml_em(const std::string& path) {
-  write_attributes(*this, HypergraphletKernel::edge_mismatch, path, {.value = EntryValue::with_indels});
+  write_attributes(*this, HypergraphletKernel::edge_mismatch, path, {.names_keys = true});
 }
 
 void Ombrels::write_sparse_svml_ed(const std::string& path) {

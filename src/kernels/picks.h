@@ -1,8 +1,8 @@
 // The ties of every vertex to the root r and to two picked vertices x and y.
 //
 // Picking a vertex walks its hyperedges once and notes their labels at each vertex z that they reach. Every
-// test of a fourth vertex is then one read. The picked vertices themselves are marked as if a quad lay on {r,
-// x, y, z}: whoever looks for a fourth vertex passes over those anyway.
+// test of a fourth vertex is then one read. The picked vertices themselves are marked as if a quad lay on the
+// set: whoever looks for a fourth vertex passes over those anyway.
 #pragma once
 
 #include <algorithm>

@@ -32,9 +32,9 @@ void Surroundings::gather(const SimpleHypergraph& graph, Index root) {
 }
 
 std::string_view Surroundings::spell(LabelSet labels, LabelList& buffer) const {
-  const auto lowest = [&] { return &labels_[static_cast<std::size_t>(std::countr_zero(labels))]; };
-  if ((labels & (labels - 1)) == 0) return {lowest(), 1};
-  for (buffer.clear(); labels != 0; labels &= labels - 1) buffer += *lowest();
+  if ((labels & (labels - 1)) == 0) return {&labels_[static_cast<std::size_t>(std::countr_zero(labels))], 1};
+  buffer.clear();
+  for_each_bit(labels, [&](std::size_t bit) { buffer += labels_[bit]; });
   return buffer;
 }
 

@@ -109,8 +109,7 @@ class Surroundings {
 
   const SimpleHypergraph* graph_ = nullptr;
   std::vector<LocalVertex> vertices_;
-  std::vector<Vertex>
-      local_of_;  // By vertex index; never cleared, and valid only where vertices_ points back.
+  std::vector<Vertex> local_of_;  // By index; never cleared, and valid only where vertices_ points back.
   std::vector<Pair> pairs_;
   std::vector<Triple> triples_;
   std::vector<Quad> quads_;
