@@ -105,6 +105,7 @@ TEST(CommandLine, LenientInputGivesTheSameMatrix) {
       {"-t 0 -type -1 -s other -kernel out ignored -x", {}},
       {"-k out",
        {{"g.pos", "\n \t\r\n 0 th\tcomment"}, {"g.hypergraph", "0\t0\t1\t\r\n\n1\t \t1\t2\t\nx\t\n"}}},
+      {"-k out", {{"g.hypergraph", "2 3\n0\t0\t1\n1\t1\t2\n1,0\n"}}},
       {"-k out", {{"g.nlabels", "00z"}, {"g.elabels", "\xff\xff"}}},
       {"-t 4 -m 0 -V a -k out", {{"g.nlabels", "AAB\r\n"}, {"g.elabels", "XX\r\n"}}},
       {"-t 4 -m 0 -k out",  // Labels that can enter no key.
@@ -128,6 +129,10 @@ TEST(CommandLine, BadInputIsOneLineAndNoOutput) {
     std::string message;
   };
   const std::string in_file = " in target hypergraph file g.hypergraph.";
+  const auto no_tab_on_line = [](int line) {
+    return concat("No hyperedge was read from file g.hypergraph: line ", line,
+                  " has several numbers but no tab. Only tabs separate the fields.");
+  };
   const std::string collide =
       " cannot be told apart, because their codes differ by a multiple of 32. Rename one of them.";
   const std::string outside =
@@ -138,11 +143,13 @@ TEST(CommandLine, BadInputIsOneLineAndNoOutput) {
       {"-g no", {}, "Hypergraph file no.hypergraph could not be opened."},
       {"-g d", {}, "Hypergraph file d.hypergraph could not be opened."},
       {"-t 3 -S ", {}, "Vertex labels similarity matrix file user_defined.matrix cannot be opened."},
+      {"-t 5 -P ", {}, "Edge labels similarity matrix file user_defined.matrix cannot be opened."},
       {"-t 5 -P folder", {}, "Edge labels similarity matrix file folder cannot be opened."},
       {"-p /proc/self/mem", {}, "Input file /proc/self/mem could not be read."},
       {"-t 3 -P /proc/self/mem", {}, "Input file /proc/self/mem could not be read."},
 
       {"-t 2", {{"g.hypergraph", "7\t-1"}}, "Node index 4294967295 >= hypergraph nodes size 3" + in_file},
+      {"-t 2", {{"g.hypergraph", "0\t2\t3"}}, "Node index 3 >= hypergraph nodes size 3" + in_file},
       {"-z 1", {{"g.hypergraph", "2\t0\t9"}}, "Edge index 2 >= hypergraph edges size 2" + in_file},
       {"-t 2",
        {{"g.hypergraph", "\n0\t1\tv2\r\n"}},
@@ -155,6 +162,9 @@ TEST(CommandLine, BadInputIsOneLineAndNoOutput) {
          "1\n\n\xef\xbb\xbf"
          "7\t2"}},
        "Expected an index on line 3 of file g.neg, but found \"\\xef\\xbb\\xbf7\"."},
+
+      {"-t 2", {{"g.hypergraph", "0 0 1\n1 1 2\n"}}, no_tab_on_line(1)},
+      {"-z 1", {{"g.hypergraph", "# 2 by 3\n\n10\r\n0\t\n 0,1\r\n1,2"}}, no_tab_on_line(5)},
 
       {"-t 1", {{"g.neg", "3"}}, "Vertex index 3 >= hypergraph nodes size 3."},
       {"-t 4", {{"g.neg", "99999999999"}}, "Vertex index 2147483647 >= hypergraph nodes size 3."},
@@ -188,6 +198,17 @@ TEST(CommandLine, AnExampleFileThatDoesNotOpenIsOnlyAWarning) {
 TEST(CommandLine, WalksTakeAnyLabelAndAlwaysWriteAMatrix) {
   const Program program(Files{{"g.nlabels", "Aa1"}});
   EXPECT_EQ(program("-t x -I 1 -s /dev/stdout").out, "1\t0\t\n0\t1\t\n");
+}
+
+// The draws are whole hundredths, so 0.3 restarts exactly when 0.295 does. As a float it would exceed 0.30.
+TEST(CommandLine, WalkDefaultsEqualTheValuesSpelledOut) {
+  const Program program;
+  for (const std::string walk : {"-t 0 -k /dev/stdout", "-t 1 -k /dev/stdout"}) {
+    const std::string by_default = program(walk).out;
+    EXPECT_EQ(program(walk + " -I 100000 -R 0.3").out, by_default) << walk;
+    EXPECT_EQ(program(walk + " -R 0.295").out, by_default) << walk;
+    EXPECT_NE(program(walk + " -R 0.305").out, by_default) << walk;
+  }
 }
 
 TEST(Output, GoesToPipesAndDevices) {

@@ -62,6 +62,13 @@ TEST_F(HypergraphFiles, KeepOrderAndRepeatsAndSkipWhatNamesNoMember) {
   EXPECT_EQ(lists(graph.incident_edges), (Lists{{2}, {2, 0, 0}, {}, {2}, {}}));
 }
 
+TEST_F(HypergraphFiles, MayNameNoMemberAtAll) {
+  for (const char* members : {"", "0\n 10 \r\n1st\n", "# 2 by 3\n0 1\t\n"}) {
+    write("ABC", "XY", members);
+    EXPECT_EQ(lists(read().hyperedges), Lists(2)) << members;
+  }
+}
+
 TEST_F(HypergraphFiles, DualCopiesTheOnlyHyperedgeOfAVertex) {
   write("ABCDE", "PQR", "1\t2\t1\n0\t0\t1\t4\t4\n");
   std::size_t input_edge_count = 0;

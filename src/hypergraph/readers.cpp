@@ -22,14 +22,27 @@ void require_open(const InputFile& file, std::string_view description) {
   if (!file.is_open()) fail(concat(description, " file ", file.path(), " could not be opened."));
 }
 
+// As in "0 1 2" or "0,1,2", whatever stands between the numbers.
+bool begins_with_two_numbers(std::string_view line) {
+  constexpr std::string_view kDigits = "0123456789";
+  const std::size_t end_of_first = line.find_first_not_of(kDigits, line.find_first_of(kDigits));
+  return leading_integer(line) && line.find_first_of(kDigits, end_of_first) != std::string_view::npos;
+}
+
+// Numbers without tabs are skipped, since they may be a header of counts. In a file that yields nothing else
+// they must have been meant as the hyperedges.
 std::vector<Membership> read_memberships(InputFile& file, std::size_t vertex_count, std::size_t edge_count) {
   const auto fail_out_of_range = [&](const char* what, Index index, const char* plural, std::size_t count) {
     fail(concat(what, " index ", index, " >= hypergraph ", plural, " size ", count,
                 " in target hypergraph file ", file.path(), "."));
   };
   std::vector<Membership> memberships;
+  std::optional<std::size_t> first_line_lacking_tabs;
   while (const auto line = file.next_line()) {
     const std::size_t tab = line->find('\t');
+    if (tab == std::string_view::npos && !first_line_lacking_tabs && begins_with_two_numbers(*line)) {
+      first_line_lacking_tabs = file.line_number();
+    }
     if (tab == std::string_view::npos || is_blank(line->substr(tab))) continue;
     const Index edge = read_index(line->substr(0, tab), file);
     for_each_field(line->substr(tab + 1), '\t', [&](std::string_view field) {
@@ -39,6 +52,10 @@ std::vector<Membership> read_memberships(InputFile& file, std::size_t vertex_cou
       if (edge >= edge_count) fail_out_of_range("Edge", edge, "edges", edge_count);
       memberships.push_back({edge, vertex});
     });
+  }
+  if (memberships.empty() && first_line_lacking_tabs) {
+    fail(concat("No hyperedge was read from file ", file.path(), ": line ", *first_line_lacking_tabs,
+                " has several numbers but no tab. Only tabs separate the fields."));
   }
   return memberships;
 }
