@@ -55,6 +55,15 @@ TEST(Catalogue, FourVertexIdsFollowTheNumberingRule) {
   EXPECT_EQ(ids.size(), 1990u);
 }
 
+// A record. An isomorphic shape would count as well, but would change the feature ids in stored files.
+TEST(Catalogue, RepresentativesStayAsRecorded) {
+  std::string shapes;
+  for (TypeId type = 0; type < kTypeCount; ++type) {
+    shapes += std::to_string(hypergraphlet_type(type).representative) + ' ';
+  }
+  EXPECT_EQ(digest(shapes), 4203893772u);
+}
+
 TEST(Catalogue, ClassificationPlacesVerticesAndSlots) {
   struct Case {
     TypeId type;

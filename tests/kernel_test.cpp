@@ -40,6 +40,10 @@ TEST_F(Kernels, MatchAWorkedExample) {
   // Hyperedge X becomes Y at weight 2.7. For the second example, AA;X and AB;X are also one label apart.
   EXPECT_EQ(output("-t 3 -M 1", "-s"),
             "1 0:1 1:1 1:2.7 3:1 3:2.7 3:2.7 #0\n-1 0:1 1:1 1:2.7 1:2.3 1:2.7 4:1 4:2.7 4:2.7 #1\n");
+  // Vertex labels too: A becomes B at weight 1.3, but 0.9 is too little for the way back.
+  EXPECT_EQ(output("-t 3 -K 0.5 -M 0"), "9.759999275\t6.679999352\t\n6.679999352\t15.04999924\t\n");
+  EXPECT_EQ(output("-t 5 -K 0.5 -M 0 -m 1"), "13.75999928\t7.679999352\t\n7.679999352\t19.04999924\t\n");
+  EXPECT_EQ(output("-t 5 -K 1 -M 2 -m 2"), "289.8457947\t118.8322906\t\n118.8322906\t345.5026855\t\n");
 
   const auto feature = [](TypeId type, const HypergraphletKey& labels, const char* value) {
     const auto [nodes_id, hyperedges_id] = get_feature_id(labels, type);
@@ -62,6 +66,57 @@ TEST_F(Kernels, MatchAWorkedExample) {
   EXPECT_NE(two_edits.find(feature(3, key("AAB", "YY"), "7.29")), std::string::npos);
   EXPECT_NE(two_edits.find(feature(10, key("AAB", "YXYX"), "1")), std::string::npos);
   EXPECT_EQ(two_edits.find(feature(8, key("AAB", "XYY"), "")), std::string::npos);
+}
+
+// A record of what the program wrote, not a derivation: the same input must keep giving the same bytes.
+// Uneven weights make every rounding count. The walks are left out, since rand differs between platforms.
+TEST_F(Kernels, WriteTheRecordedBytes) {
+  files.write(Random(5).graph(10, 17, {2, 2, 2, 3, 3, 4}, "AABC", "XXY"));
+  Random random(1);
+  for (const char* name : {"v.matrix", "e.matrix"}) {
+    files.write(name, matrix_text("ABCXY", [&] { return (80 + random.below(90)) / 100.0; }));
+  }
+  struct Case {
+    std::string options;
+    std::uint32_t matrix;
+    std::uint32_t attributes;
+  };
+  const Case cases[] = {
+      {"-t 2", 1712045941, 1260009564},
+      {"-t 2 -N", 1745258023, 2860149671},
+      {"-t 2 -z 1", 682658591, 2120870631},
+
+      {"-t 3", 1231036762, 1135949668},
+      {"-t 3 -K 0.25 -M 0", 523426561, 1450649157},
+      {"-t 3 -K 0.34 -M 2", 794601351, 225447877},
+      {"-t 3 -K 0.5 -M 0", 4099669313, 2361124767},
+      {"-t 3 -K 0.75", 3660742219, 2630121763},
+      {"-t 3 -K 1 -M 2", 739596276, 1125271598},
+      {"-t 3 -K 0.5 -N", 1745258023, 2288227544},
+      {"-t 3 -K 0.5 -z 1", 3262771010, 1020927302},
+
+      {"-t 4", 3330627671, 994984835},
+      {"-t 4 -m 0", 1712045941, 4245519567},
+      {"-t 4 -m 2", 2267380255, 1057809573},
+      {"-t 4 -m 2 -N", 2407080036, 83816110},
+      {"-t 4 -z 1", 3105184340, 3866968980},
+
+      {"-t 5", 308468984, 2468581003},
+      {"-t 5 -m 0 -K 0.25", 860696396, 3233867279},
+      {"-t 5 -m 1 -K 0.34 -M 0", 179854898, 2652975096},
+      {"-t 5 -m 1 -K 1 -M 2", 2768385377, 3612832019},
+      {"-t 5 -m 1 -K 0.5 -N", 1745258023, 1749217419},
+      {"-t 5 -m 1 -K 0.5 -z 1", 1030500325, 3216403252},
+      {"-t 5 -m 2 -K 0 -M 0", 4055040719, 1146081557},
+      {"-t 5 -m 2 -K 0.34 -M 1", 1818607059, 2205236533},
+      {"-t 5 -m 2 -K 0.5 -M 2", 2458868731, 510319605},
+      {"-t 5 -m 2 -K 1 -M 0 -N", 1745258023, 4206470190},
+      {"-t 5 -m 2 -K 0.5 -M 2 -z 1", 551960822, 3834839554},
+  };
+  for (const auto& [options, matrix, attributes] : cases) {
+    EXPECT_EQ(digest(output("-V ABC " + options, "-k")), matrix) << options << " -k";
+    EXPECT_EQ(digest(output("-V ABC " + options, "-s")), attributes) << options << " -s";
+  }
 }
 
 TEST_F(Kernels, MatrixHoldsTheInnerProductsOfTheAttributes) {

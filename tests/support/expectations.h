@@ -1,10 +1,12 @@
-// How tests print the project's types, and how they expect an error.
+// How tests print the project's types, and how they expect a long text or an error.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "hypergraphlets/count_table.h"
 #include "kernels/kernel_matrix.h"
@@ -36,6 +38,13 @@ inline testing::AssertionResult same_counts(const HypergraphletCounts& actual,
                                        << "\ninstead of" << testing::PrintToString(expected[type]);
   }
   return testing::AssertionSuccess();
+}
+
+// Stands for a text too long to spell out. This is FNV-1a, which unlike std::hash is the same everywhere.
+inline std::uint32_t digest(std::string_view text) {
+  std::uint32_t hash = 2166136261;
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619;
+  return hash;
 }
 
 }  // namespace quendle

@@ -12,6 +12,7 @@
 #include "hypergraphlets/canonical.h"
 #include "hypergraphlets/count_table.h"
 #include "hypergraphlets/similarity.h"
+#include "io/error.h"
 
 namespace quendle {
 
@@ -56,15 +57,20 @@ SimilarityMatrix make_similarity(std::string_view labels, NextWeight next_weight
   return matrix;
 }
 
-// The same file text for weights of 1.
-inline std::string uniform_matrix_text(std::string_view labels) {
+// The same as the text of a file.
+template <class NextWeight>
+std::string matrix_text(std::string_view labels, NextWeight next_weight) {
   std::string text = std::string(labels) + '\n';
   for (const char row : labels) {
     text += row;
-    for (std::size_t i = 0; i < labels.size(); ++i) text += "\t1";
+    for (std::size_t i = 0; i < labels.size(); ++i) text += concat('\t', next_weight());
     text += '\n';
   }
   return text;
+}
+
+inline std::string uniform_matrix_text(std::string_view labels) {
+  return matrix_text(labels, [] { return 1; });
 }
 
 // Avoids the standard distributions, which differ between libraries.
