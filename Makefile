@@ -35,7 +35,7 @@ fuzz:
 	$(call build,quendle_fuzz,-DCMAKE_CXX_COMPILER=clang++ -DQUENDLE_SANITIZE=ON -DQUENDLE_FUZZ=ON)
 	mkdir -p $(BUILD)/corpus
 	$(BUILD)/tests/quendle_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=600 -timeout=60 -close_fd_mask=3 \
-	  -artifact_prefix=$(abspath $(BUILD))/ $(abspath $(BUILD)/corpus tests/fuzz/seeds)
+	  -artifact_prefix="$(abspath $(BUILD))/" "$(abspath $(BUILD)/corpus)" "$(abspath tests/fuzz/seeds)"
 
 format:
 	@clang-format -i $(SOURCES)
