@@ -28,6 +28,11 @@ TEST(CountTable, CountsRetrievesAndResets) {
   EXPECT_EQ(table, table_of({{key("A"), {1}}, {key("B"), {2}}, {key("C"), {}}}));
 }
 
+// Summing the credits first, backwards, before the indel count or in double precision rounds otherwise.
+TEST(CountTable, ATotalIsSummedFromLeftToRight) {
+  EXPECT_EQ(value_of({1, 0.1f, {0.1f, 0.2f, 0.7f}}, EntryValue::total), 2.10000014f);
+}
+
 TEST(CountTable, MergingKeepsAnEntryAlreadyThereAndWarns) {
   const auto source = table_of({{key("A"), {1, 2, {3}}}, {key("B"), {9}}, {key("C"), {4}}});
   HypergraphletCountMap at_once = table_of({{key("B"), {5}}, {key("D"), {6}}});

@@ -39,7 +39,8 @@ TEST(RandomWalks, DrawInTheDefinedOrder) {
   run.hypergraph = make_graph("AAaAa", "XXyXX", {{0, 1, 1}, {1, 2}, {0, 4, 2, 1, 0}, {4}, {2, 0}});
   run.vertices_of_interest = {1, 3, 0, 2, 4, 0};  // Vertex 3 has no hyperedge.
   for (const bool cumulative : {true, false}) {
-    for (const auto& [steps, restart] : {std::pair{-1, 0.3}, {2, 2.0}, {300, 0.0}, {300, 0.3}, {300, 1.0}}) {
+    for (const auto& [steps, restart] :
+         {std::pair{-1, 0.3}, {2, 2.0}, {300, 0.0}, {300, 0.3}, {300, 0.7}, {300, 1.0}}) {
       std::srand(1);
       cumulative ? run.compute_random_walk_cumulative_matrix(steps, restart)
                  : run.compute_random_walk_matrix(steps, restart);
