@@ -74,6 +74,11 @@ TEST(Normalization, DividesByTheNormUnlessItIsZero) {
   EXPECT_EQ(counts[9], table_of({{key("A"), {1, 1, {5}}}}));
   EXPECT_EQ(one_type, table_of({{key("A"), {2.5, 1, {5}}}}));
 
+  // Multiplying by the reciprocal rounds otherwise.
+  HypergraphletCountMap norm_13 = table_of({{key("A"), {5}}, {key("B"), {12}}});
+  run.normalize_spectral(norm_13, 0);
+  EXPECT_EQ(norm_13, table_of({{key("A"), {5.0f / 13}}, {key("B"), {12.0f / 13}}}));
+
   HypergraphletCountMap norm_zero = table_of({{key("A"), {0, 1}}});
   run.normalize_spectral(norm_zero, 0);
   EXPECT_EQ(norm_zero, table_of({{key("A"), {0, 1}}}));
