@@ -69,7 +69,7 @@ TEST_F(Kernels, MatchAWorkedExample) {
 }
 
 // A record of what the program wrote, not a derivation: the same input must keep giving the same bytes.
-// Uneven weights make every rounding count. The walks are left out, since rand differs between platforms.
+// Uneven weights bring rounding into play. The walks are left out, since rand differs between platforms.
 TEST_F(Kernels, WriteTheRecordedBytes) {
   files.write(Random(5).graph(10, 17, {2, 2, 2, 3, 3, 4}, "AABC", "XXY"));
   files.write("g.neg", "5\n1\n2\n4\n6\n7\n8\n9\n");
